@@ -4,7 +4,16 @@
 #include "platform/ProgramTime.h"
 #include "services/HighScoreMail.h"
 
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 using namespace mailtest;
 using platform::MailSession;
@@ -115,4 +124,67 @@ TEST(MailOneLine, LineBreaksOfEveryKindBecomeOneBlank) {
                                 "f"),
               "a b c d e f");
     EXPECT_EQ(platform::OneLine(QString("x") + QChar(0) + "\x07y\tz"), "xy\tz");
+}
+
+namespace {
+// A server that takes the connection and then says nothing, ever.
+class SilentServer {
+  public:
+    SilentServer() {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof addr;
+        if (::bind(fd_, reinterpret_cast<sockaddr*>(&addr), len) == 0 && ::listen(fd_, 4) == 0 &&
+            ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len) == 0)
+            port_ = ntohs(addr.sin_port);
+    }
+    ~SilentServer() { ::close(fd_); }
+    int port() const { return port_; }
+
+  private:
+    int fd_ = -1;
+    int port_ = 0;
+};
+} // namespace
+
+TEST_F(MailSessionTest, ASilentServerNeitherFreezesTheWindowsNorHoldsThemLong) {
+    SilentServer silent;
+    ASSERT_NE(silent.port(), 0);
+    settings_.transferTimeoutSeconds = 1;
+    pointAt(QString("smtp://127.0.0.1:%1").arg(silent.port()));
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    ticker.start(50);
+    QElapsedTimer clock;
+    clock.start();
+    QString error;
+    EXPECT_FALSE(sendOne("A", "scores@127.0.0.1.example", "S", "B", &error));
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_GT(ticks, 5) << "the event loop stood still while the server was silent";
+    EXPECT_TRUE(error.contains("(code 28)")) << error.toStdString();
+}
+
+TEST_F(MailSessionTest, ServerAndRecipientComeFromMailIni) {
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/" + kMailSettingsFileName;
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Server]\r\nsmtp://127.0.0.1:2525\r\n\r\n[Recipient]\r\nscores@example.org\r\n\r\n");
+    f.close();
+    pointAt("smtp://127.0.0.1:25");
+    LoadMailSettings(path);
+    EXPECT_EQ(platform::CurrentMailSettings().serverUrl, "smtp://127.0.0.1:2525");
+    EXPECT_EQ(platform::CurrentMailSettings().recipientAddress, "scores@example.org");
+    EXPECT_EQ(platform::CurrentMailSettings().senderAddress, settings_.senderAddress);
+    // Only mail servers: anything else keeps the server in force.
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("[Server]\r\nfile:///etc/passwd\r\n\r\n");
+    f.close();
+    LoadMailSettings(path);
+    EXPECT_EQ(platform::CurrentMailSettings().serverUrl, "smtp://127.0.0.1:2525");
+    EXPECT_EQ(ComposeHighScoreMail("Sumbry!", "x", false, false, "").recipientAddress,
+              "scores@example.org");
 }
